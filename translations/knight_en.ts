@@ -205,6 +205,10 @@
         <source>Резултати</source>
         <translation>Results</translation>
     </message>
+    <message>
+        <source>Класът</source>
+        <translation>The class</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -434,6 +438,14 @@
         <translation>--closed can only be used with --complete and --worksheet</translation>
     </message>
     <message>
+        <source>--%1 не може да се използва с --%2</source>
+        <translation>--%1 cannot be used with --%2</translation>
+    </message>
+    <message>
+        <source>--store може да се използва само с прозореца, --results, --init-store и --import-results</source>
+        <translation>--store can be used only with the window, --results, --init-store and --import-results</translation>
+    </message>
+    <message>
         <source>Употреба: %1 [опции] [РАЗХОДКА]
 
 Кон на шахматна дъска: обиколки на коня по 64-те полета. РАЗХОДКА е текстов
@@ -466,6 +478,14 @@
     --closed           затворени обиколки (на 6x6 и 8x8)
   --results ФАЙЛ       записва резултатите от задачите във ФАЙЛ (.csv)
                        или на стандартния изход (-)
+  --import-results ФАЙЛ
+                       добавя резултатите от ФАЙЛ (.csv от --results или от
+                       „Резултати“); вече добавените не се повтарят
+  --store АДРЕС        резултатите на сървър за цялата компютърна зала:
+                       postgresql://ПОТРЕБИТЕЛ[:ПАРОЛА]@СЪРВЪР[:ПОРТ]/БАЗА;
+                       без нея – настройката store, а без нея – този компютър
+  --init-store         подготвя базата данни на сървъра и ролята на учениците
+                       (веднъж, от собственика на базата)
 
 Приемат се и стандартните опции на Qt: -display ДИСПЛЕЙ, -platform ИМЕ,
 -style СТИЛ и другите.
@@ -503,6 +523,15 @@ Options:
     --closed           closed tours (on 6x6 and 8x8)
   --results FILE       writes the results of the tasks to FILE (.csv)
                        or to standard output (-)
+  --import-results FILE
+                       adds the results from FILE (.csv from --results or
+                       from “Results”); those added before are not repeated
+  --store ADDRESS      the results on a server for the whole computer room:
+                       postgresql://USER[:PASSWORD]@SERVER[:PORT]/DATABASE;
+                       without it, the setting store, and without that,
+                       this computer
+  --init-store         prepares the server&apos;s database and the pupils&apos; role
+                       (once, by the database&apos;s owner)
 
 Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
 -style STYLE and the others.
@@ -513,8 +542,8 @@ Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
         <translation>--complete, --export, --worksheet and --results cannot be used together</translation>
     </message>
     <message>
-        <source>--%1 не може да се използва с --results</source>
-        <translation>--%1 cannot be used with --results</translation>
+        <source>--init-store и --import-results не могат да се използват заедно, нито с --complete, --export, --worksheet и --results</source>
+        <translation>--init-store and --import-results cannot be used together, nor with --complete, --export, --worksheet and --results</translation>
     </message>
 </context>
 <context>
@@ -630,6 +659,41 @@ Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
     <message>
         <source>файлът е по-голям от %1 KiB</source>
         <translation>the file is larger than %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>ImportText</name>
+    <message>
+        <source>първият ред не е заглавието на таблица с резултати (%1 колони)</source>
+        <translation>the first line is not the heading of a results table (%1 columns)</translation>
+    </message>
+    <message>
+        <source>ред %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 колони вместо %2</source>
+        <translation>%1 columns instead of %2</translation>
+    </message>
+    <message>
+        <source>„%1“ не е цяло число от %2 нагоре</source>
+        <translation>“%1” is not a whole number from %2 up</translation>
+    </message>
+    <message>
+        <source>непознат изход „%1“</source>
+        <translation>unknown outcome “%1”</translation>
+    </message>
+    <message>
+        <source>непозната помощ „%1“</source>
+        <translation>unknown help “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ не е дата и час (ГГГГ-ММ-ДД ЧЧ:ММ)</source>
+        <translation>“%1” is not a date and time (YYYY-MM-DD HH:MM)</translation>
+    </message>
+    <message>
+        <source>„%1“ не е номер на опит</source>
+        <translation>“%1” is not an attempt’s id</translation>
     </message>
 </context>
 <context>
@@ -760,6 +824,32 @@ Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
     <message>
         <source>%1 не е записан: %2</source>
         <translation>%1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>--init-store подготвя сървър: дайте --store postgresql://…</source>
+        <translation>--init-store prepares a server: give --store postgresql://…</translation>
+    </message>
+    <message>
+        <source>базата данни не е подготвена: %1</source>
+        <translation>the database is not prepared: %1</translation>
+    </message>
+    <message>
+        <source>%1 не може да бъде прочетен: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 не е таблица с резултати: %2</source>
+        <translation>%1 is not a results table: %2</translation>
+    </message>
+    <message>
+        <source>след %1 от %2 опита записът в %3 спря: %4; внесете файла отново, записаните няма да се повторят</source>
+        <translation>after %1 of %2 attempts, storing in %3 stopped: %4; import the file again, those stored will not be repeated</translation>
+    </message>
+    <message>
+        <source>%1: нови опити: %2, вече записани: %3 (в %4)
+</source>
+        <translation>%1: new attempts: %2, already stored: %3 (in %4)
+</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1013,85 @@ Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
     <message>
         <source>отворена</source>
         <translation>open</translation>
+    </message>
+</context>
+<context>
+    <name>ServerText</name>
+    <message>
+        <source>„%1“ не е адрес на сървър с резултати: %2</source>
+        <translation>“%1” is not the address of a results server: %2</translation>
+    </message>
+    <message>
+        <source>адресът започва с postgresql://</source>
+        <translation>the address begins with postgresql://</translation>
+    </message>
+    <message>
+        <source>портът „%1“ не е число от 1 до 65535</source>
+        <translation>the port “%1” is not a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>непозната настройка „%1“</source>
+        <translation>unknown setting “%1”</translation>
+    </message>
+    <message>
+        <source>липсва името на базата данни (…/ИМЕ)</source>
+        <translation>the database’s name is missing (…/NAME)</translation>
+    </message>
+    <message>
+        <source>липсва потребителят (postgresql://ПОТРЕБИТЕЛ@…)</source>
+        <translation>the user is missing (postgresql://USER@…)</translation>
+    </message>
+    <message>
+        <source>липсва сървърът</source>
+        <translation>the server is missing</translation>
+    </message>
+    <message>
+        <source>сървърът %1 не прие потребителя %2 с тази парола</source>
+        <translation>the server %1 did not accept the user %2 with this password</translation>
+    </message>
+    <message>
+        <source>на сървъра %1 няма база данни %2</source>
+        <translation>the server %1 has no database %2</translation>
+    </message>
+    <message>
+        <source>потребителят %1 няма право на това на сървъра %2</source>
+        <translation>the user %1 may not do this on the server %2</translation>
+    </message>
+    <message>
+        <source>базата данни %1 още не е подготвена: учителят да изпълни --init-store</source>
+        <translation>the database %1 is not prepared yet: the teacher should run --init-store</translation>
+    </message>
+    <message>
+        <source>сървърът %1 не е намерен</source>
+        <translation>the server %1 was not found</translation>
+    </message>
+    <message>
+        <source>сървърът %1 не отговаря</source>
+        <translation>the server %1 does not answer</translation>
+    </message>
+    <message>
+        <source>грешка на сървъра %1 (%2)</source>
+        <translation>an error on the server %1 (%2)</translation>
+    </message>
+    <message>
+        <source>няма драйвер за PostgreSQL (пакетът libqt6sql6-psql)</source>
+        <translation>there is no PostgreSQL driver (the package libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>Базата данни %1 е подготвена до версия %2.</source>
+        <translation>The database %1 is prepared up to version %2.</translation>
+    </message>
+    <message>
+        <source>Базата данни %1 вече е подготвена (версия %2): нищо не е променено.</source>
+        <translation>The database %1 is already prepared (version %2): nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Ролята %1 вече съществува; паролата ѝ не е променена.</source>
+        <translation>The role %1 exists already; its password was not changed.</translation>
+    </message>
+    <message>
+        <source>Учениците влизат като %1 с парола %2. На всеки компютър в стаята сложете в /etc/xdg/kon-obikolka/knight-tour.conf реда:</source>
+        <translation>Pupils log in as %1 with the password %2. On every computer of the room, put into /etc/xdg/kon-obikolka/knight-tour.conf the line:</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1480,21 @@ Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
     </message>
 </context>
 <context>
+    <name>knight::ClassView</name>
+    <message>
+        <source>Класът</source>
+        <translation>The class</translation>
+    </message>
+    <message>
+        <source>Таблицата не може да бъде прочетена: %1.</source>
+        <translation>The table cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>%1, задача %2: опити %3; помощ: %4</source>
+        <translation>%1, task %2: attempts %3; help: %4</translation>
+    </message>
+</context>
+<context>
     <name>knight::GallopControl</name>
     <message>
         <source>%1 с</source>
@@ -1578,6 +1762,13 @@ Qt&apos;s standard options are accepted too: -display DISPLAY, -platform NAME,
         <translation>
             <numerusform>The result that waited is stored too.</numerusform>
             <numerusform>The %n results that waited are stored too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Резултати, които чакат сървъра: %n. Изпращат се, щом той отговори.</source>
+        <translation>
+            <numerusform>%n result waits for the server. It is sent as soon as the server answers.</numerusform>
+            <numerusform>%n results wait for the server. They are sent as soon as the server answers.</numerusform>
         </translation>
     </message>
 </context>
